@@ -20,7 +20,7 @@ std::string instead(std::string_view url) {
 
 TEST(DatabaseUrl, IsNamedAsWhatItIs) {
     EXPECT_EQ(adviceForUrl("postgresql://editor:s3cret@db.example:5433/sms"),
-              "\"postgresql://…\" is a URL, and this program takes none. Use this connection "
+              "\"postgresql://…\" is a URL, which kvexrules does not take. Use this connection "
               "string: Driver={PostgreSQL Unicode};Server=db.example;Port=5433;Database=sms;"
               "UID=editor;PWD=...");
 }
