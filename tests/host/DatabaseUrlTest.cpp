@@ -10,7 +10,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
-/// The string to use instead.
+/// The connection string that the advice offers.
 std::string instead(std::string_view url) {
     const std::string advice = adviceForUrl(url).value_or("no URL");
     const std::string marker = "Use this connection string: ";
@@ -18,7 +18,7 @@ std::string instead(std::string_view url) {
     return at == std::string::npos ? advice : advice.substr(at + marker.size());
 }
 
-TEST(DatabaseUrl, IsNamedAsWhatItIs) {
+TEST(DatabaseUrl, IsRefusedWithTheConnectionStringToUse) {
     EXPECT_EQ(adviceForUrl("postgresql://editor:s3cret@db.example:5433/sms"),
               "\"postgresql://…\" is a URL, which kvexrules does not take. Use this connection "
               "string: Driver={PostgreSQL Unicode};Server=db.example;Port=5433;Database=sms;"
