@@ -11,7 +11,8 @@ namespace kvex::host {
 ///   case. Digits may follow. The value ends before the next ";", in braces or quotation marks with
 ///   them. Within the value of another key it ends with that value, or in "pqopt" before a blank.
 /// - In a URL ("SCHEME://USER:PASSWORD@HOST") all that stands after the first ":" behind "://" and
-///   before the last "@" of the line. A password may hold "@" where it should be encoded.
+///   before the last "@" of the line. A password may hold "@" where it should be encoded. When the
+///   last "@" stands in a key's value, the value leaves with it.
 [[nodiscard]] std::u16string withoutPasswords(std::u16string_view text);
 
 } // namespace kvex::host
