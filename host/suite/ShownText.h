@@ -1,4 +1,4 @@
-// Makes text from anywhere fit for a log, a list or a terminal.
+// Hides the passwords in a text that someone may read.
 #pragma once
 
 #include <string>
@@ -7,23 +7,12 @@
 namespace kvex::host {
 
 /// `text` with "***" in place of each password. A password is one of these:
-/// - The value of "Pwd=" or "Password=" in any case. It ends before the next ";". In braces or
-///   quotation marks it ends with them.
-/// - In a URL ("SCHEME://USER:PASSWORD@HOST") everything between the first ":" after "://" and the
-///   last "@" of the line. A password may hold "@" where it should be encoded.
+/// - The value of a key that ends with "password", "passwd", "pwd", "passphrase" or "secret" in any
+///   case. Digits may follow. The value ends before the next ";", in braces or quotation marks with
+///   them. Within the value of another key it ends with that value, or in "pqopt" before a blank.
+/// - In a URL ("SCHEME://USER:PASSWORD@HOST") all that stands after the first ":" behind "://" and
+///   before the last "@" of the line. A password may hold "@" where it should be encoded. When the
+///   last "@" stands in a key's value, the value leaves with it.
 [[nodiscard]] std::u16string withoutPasswords(std::u16string_view text);
-
-/// `text` with an escape for each character that could break a line or deceive a terminal. These
-/// are control characters, line and paragraph separators, marks that override the direction of
-/// writing, and units that are not characters. The escapes are "\n", "\r", "\t" and "\u{HEX}",
-/// and "\\" for a backslash. Different texts give different results.
-[[nodiscard]] std::u16string visible(std::u16string_view text);
-
-/// `text` with U+FFFD in place of each character that visible() escapes, except the backslash,
-/// which stays. The result is for reading alone, because different texts can give the same result.
-[[nodiscard]] std::u16string harmless(std::u16string_view text);
-
-/// Like harmless(), but keeps line breaks (LF and CR LF), both as LF.
-[[nodiscard]] std::u16string harmlessLines(std::u16string_view text);
 
 } // namespace kvex::host
